@@ -12,7 +12,11 @@
 //     and dependants checked, with problems reported through validateAddr;
 //  5. filing: the form's NETFILE line records, an XML filing skeleton filled
 //     through the template engine from a container of file parts, a T1013
-//     record block and a barcode block, each written to a file.
+//     record block and a barcode block, each written to a file; the filled
+//     skeleton posted as SOAP to a filing endpoint of our own on the loopback
+//     address, which shows what it received;
+//  6. a foreign income in Canadian dollars, at the rate of the tax year from
+//     a small rates file shipped with the sample.
 //
 //   bedrock-sample [return-file [key]]
 #include "household.h"
@@ -26,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTcpSocket>
 #include <QTextStream>
 
 #include <memory>
@@ -330,6 +335,88 @@ $$($records)
 ]]></filepart>
 </parts>)xml";
 
+// A stand-in for the filing service: a listener on the loopback address that
+// answers one SOAP post and remembers what it received.
+struct SampleEndpoint {
+    QServerSocket listener { 0 };
+    QByteArray received;
+
+    SampleEndpoint()
+    {
+        QObject::connect(&listener, &QServerSocket::dataReceived, &listener,
+                         [this](QTcpSocket* socket, const QByteArray& data) {
+                             // Each signal carries all the client sent so far:
+                             // answer once the body announced is all in.
+                             const qsizetype end = data.indexOf("\r\n\r\n");
+                             if (!received.isEmpty() || end < 0
+                                 || data.size() < end + 4 + contentLength(data.left(end)))
+                                 return;
+                             received = data;
+                             const QByteArray ack = "<ack>received</ack>";
+                             socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n"
+                                           "Content-Length: "
+                                           + QByteArray::number(ack.size())
+                                           + "\r\nConnection: close\r\n\r\n" + ack);
+                             socket->disconnectFromHost();
+                         });
+    }
+
+    static qsizetype contentLength(const QByteArray& head)
+    {
+        for (const QByteArray& line : head.split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                return line.mid(15).trimmed().toLongLong();
+        }
+        return 0;
+    }
+};
+
+// Posts the filled skeleton as SOAP, with Basic authorization, and shows what
+// the endpoint received.
+bool sampleWebFiling(const CString& filing)
+{
+    SampleEndpoint endpoint;
+    if (endpoint.listener.serverPort() == 0)
+        return false;
+    const QByteArray url
+        = "http://127.0.0.1:" + QByteArray::number(endpoint.listener.serverPort()) + "/netfile";
+    QWebClient client(url.constData(), false);
+    std::string response;
+    const bool ok = client.postSoapXML(filing.toStdStringUTF8(), "text/xml; charset=utf-8",
+                                       "sample-user", "sample-secret", response);
+
+    const qsizetype end = endpoint.received.indexOf("\r\n\r\n");
+    const QList<QByteArray> head = endpoint.received.left(end).split('\n');
+    out() << "\nFiled to " << url << ": " << (ok ? "success" : "FAILED") << ", answer "
+          << QString::fromStdString(response) << "\n  the endpoint received:\n";
+    for (const QByteArray& line : head)
+        out() << "    " << line.trimmed() << '\n';
+    out() << "    and a body of " << (end < 0 ? 0 : endpoint.received.size() - end - 4)
+          << " bytes\n";
+    out().flush();
+    return ok && response == "<ack>received</ack>"
+        && endpoint.received.contains("Authorization: Basic c2FtcGxlLXVzZXI6c2FtcGxlLXNlY3JldA==");
+}
+
+// A foreign income in Canadian dollars: the rates file lies beside the sample.
+bool sampleExchangeRate()
+{
+    const QString rates = QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QStringLiteral("bedrock-sample-rates.json"));
+    CurrencyInfo::instance().setExchangeRatesFile(rates);
+    const double dividends = 1200.00; // US dollars
+    double rate = 0.0;
+    if (!CurrencyInfo::instance().getExchangeRate(QStringLiteral("usd"), LIBBEDROCK_TAX_YEAR, rate))
+        return false;
+    CFloatField inCad(0.0, 12100);
+    inCad = dividends * rate; // rounds to cents
+    out() << "\nForeign income: US$" << QString::number(dividends, 'f', 2) << " in "
+          << LIBBEDROCK_TAX_YEAR << " at " << rate << " (the nearest year's rate in " << rates
+          << ") is C$" << QString::number(inCad.m_value, 'f', 2) << '\n';
+    out().flush();
+    return inCad.m_value > 0;
+}
+
 bool sampleFiling(const QString& directory)
 {
     SampleForm form;
@@ -398,7 +485,7 @@ bool sampleFiling(const QString& directory)
           << " bytes): " << QByteArray(barcode.GetData(), barcode.GetContentSize())
           << "\n  both blocks written to " << blocksPath << '\n';
     out().flush();
-    return count == 2;
+    return count == 2 && sampleWebFiling(filing);
 }
 
 } // namespace
@@ -521,5 +608,7 @@ int main(int argc, char** argv)
         return 1;
     if (!sampleValidation())
         return 1;
-    return sampleFiling(QFileInfo(path).absolutePath()) ? 0 : 1;
+    if (!sampleFiling(QFileInfo(path).absolutePath()))
+        return 1;
+    return sampleExchangeRate() ? 0 : 1;
 }
